@@ -102,6 +102,8 @@ TEST(SecretMask, CoversParametersAddressesAndCodesInEveryPacking) {
       {"?a=1&amp;zak=s3cret&amp;pw=b", "?a=1&amp;zak=******&amp;pw=******"},
       {"?passcode=a%26b&x=1", "?passcode=******&x=1"},
       {"Write to john.doe+x@example.com, or <mailto:jane%40example.com>.", "Write to ******, or <mailto:******>."},
+      {"to jane%2540example.com, jane%252540example.com or jane%25252540example.com",
+       "to ******, ****** or ******"},
       {"john&#64;example.com, jane\\u0040example.com, \"j d\"@x.org", "******, ******, ******"},
       {"anna.müller@mail.example und ann＠x.org。", "****** und ******。"},
       {"https://me:p4ss@host.example/x", "https://******/x"},
